@@ -11,9 +11,11 @@ struct ParsedUrl {
     UrlScheme scheme = UrlScheme::Http;
     std::string user, password;
     std::string host;
-    int32_t port = 80;
+    int32_t port = 80;  // InvalidPort when the URL's port is not a number from 1 to 65535
     std::string path = "/";
 };
+
+constexpr int32_t InvalidPort = -1;
 
 // Splits "scheme://user:password@host:port/path". A URL without "://" is taken as http; the
 // port defaults to 443 for https, 21 for ftp and 80 otherwise; the path to "/".

@@ -24,6 +24,7 @@ TEST(ParseUrl, SchemesPortsAndPaths) {
     u = ParseUrl("host/seite/a.html");
     EXPECT_EQ(u.scheme, UrlScheme::Http);
     EXPECT_EQ(u.host, "host");
+    EXPECT_EQ(u.port, 80);
     EXPECT_EQ(u.path, "/seite/a.html");
 
     u = ParseUrl("ftp://anna:geheim@ftp.example:2121/pub/datei.txt");
@@ -35,16 +36,59 @@ TEST(ParseUrl, SchemesPortsAndPaths) {
     EXPECT_EQ(u.path, "/pub/datei.txt");
     EXPECT_EQ(ParseUrl("ftp://ftp.example").port, 21);
     EXPECT_EQ(ParseUrl("https://s").port, 443);
+    EXPECT_EQ(ParseUrl("http://s:/x").port, 80);  // an empty port is the default one
 }
 
-TEST(FormBodies, EmptyListsAndLayout) {
+TEST(ParseUrl, AtSignsOutsideTheServerPartAndBadPorts) {
+    ParsedUrl u = ParseUrl("http://host/seite?mail=anna@example.de");
+    EXPECT_EQ(u.host, "host");
+    EXPECT_EQ(u.user, "");
+    EXPECT_EQ(u.path, "/seite?mail=anna@example.de");
+
+    u = ParseUrl("http://anna:ge@heim@host/");
+    EXPECT_EQ(u.user, "anna");
+    EXPECT_EQ(u.password, "ge@heim");
+    EXPECT_EQ(u.host, "host");
+
+    EXPECT_EQ(ParseUrl("http://host:99999/").port, InvalidPort);
+    EXPECT_EQ(ParseUrl("http://host:0/").port, InvalidPort);
+    EXPECT_EQ(ParseUrl("host:80x/").port, InvalidPort);
+    EXPECT_EQ(ParseUrl("http://host:-80/").port, InvalidPort);
+}
+
+TEST(WireTexts, BodiesAndTheirRefusals) {
     std::string body;
     EXPECT_TRUE(BuildFormBody({}, body));
     EXPECT_EQ(body, "");
-    EXPECT_TRUE(BuildFormBody({{"a", "1"}}, body));
-    EXPECT_EQ(body, "a=1");
+    EXPECT_TRUE(BuildFormBody({{"a", "1"}, {"b", ""}}, body));
+    EXPECT_EQ(body, "a=1&b=");
+    for (const FormField& bad : std::vector<FormField>{{"a", "1&x=2"}, {"a", "b=c"}, {"a&b", "1"}, {"a", "1\r\n"}, {"a\n", "1"}}) {
+        EXPECT_FALSE(BuildFormBody({{"ok", "1"}, bad}, body)) << bad.name << bad.value;
+        EXPECT_EQ(body, "");
+    }
+
     EXPECT_TRUE(BuildMultipartBody({}, body));
     EXPECT_EQ(body, "----MULTI-PARTS-FORM-DATA-BOUNDARY--\r\n");
+    EXPECT_TRUE(BuildMultipartBody({{"text", "zwei\r\nZeilen & a=b"}}, body));  // values may hold anything else
+    for (const FormField& bad : std::vector<FormField>{
+             {"a\r\nX: 1", "1"}, {"a\"b", "1"}, {"a", std::string("x\r\n--") + MultipartBoundary + "--\r\n"}}) {
+        EXPECT_FALSE(BuildMultipartBody({bad}, body)) << bad.name;
+    }
+}
+
+TEST(WireTexts, CookieLinePathAndHeaderChecks) {
+    std::string line;
+    EXPECT_TRUE(BuildCookieLine({{"sitzung", "42"}, {"farbe", "blau"}}, line));
+    EXPECT_EQ(line, "sitzung=42; farbe=blau");
+    EXPECT_FALSE(BuildCookieLine({{"a", "1; admin=1"}}, line));
+    EXPECT_FALSE(BuildCookieLine({{"a=b", "1"}}, line));
+    EXPECT_FALSE(BuildCookieLine({{"a", "1\r\nX: y"}}, line));
+
+    EXPECT_TRUE(IsSafeRequestPath("/a/../b.php?x=%41&y=1"));
+    EXPECT_FALSE(IsSafeRequestPath("/a b"));
+    EXPECT_FALSE(IsSafeRequestPath("/a\r\nX: y"));
+    EXPECT_TRUE(IsSafeHeaderText("Mozilla/4.0 (compatible; )"));
+    EXPECT_FALSE(IsSafeHeaderText("agent\r\nX: y"));
 }
 
 TEST(WebAddresses, EnvironmentOverridesAndPathsJoinWithoutDoubleSlashes) {
@@ -54,6 +98,7 @@ TEST(WebAddresses, EnvironmentOverridesAndPathsJoinWithoutDoubleSlashes) {
     EXPECT_EQ(HelpDownloadUrl(), "http://web.test/voltaris2010/help.php");
     EXPECT_EQ(ReportUrl(), "");  // set but empty: no report
     unsetenv("VOLTARIS_REPORT_URL");
-    EXPECT_EQ(ReportUrl(), VOLTARIS_REPORT_URL_DEFAULT);
     unsetenv("VOLTARIS_WEB_URL");
+    EXPECT_EQ(ReportUrl(), VOLTARIS_REPORT_URL_DEFAULT);
+    EXPECT_EQ(WebsiteUrl(), VOLTARIS_WEB_URL_DEFAULT);
 }
