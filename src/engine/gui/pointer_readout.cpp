@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/gui/pointer_readout.h"
 
 #include "field/kernels.h"
